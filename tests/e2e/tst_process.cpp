@@ -10,6 +10,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// Processes whose parent is `parent`.
+QList<qint64> childrenOf(qint64 parent) {
+    QList<qint64> children;
+    QFile file(u"/proc/%1/task/%1/children"_s.arg(parent));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &id : file.readAll().split(' ')) {
+            if (!id.trimmed().isEmpty())
+                children.append(id.toLongLong());
+        }
+    }
+    return children;
+}
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 class ProcessTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +41,7 @@ private Q_SLOTS:
         QTest::newRow("plain http elsewhere") << u"http://kiv.example"_s;
         QTest::newRow("other scheme") << u"ftp://kiv.example"_s;
         QTest::newRow("no address") << u"kiv"_s;
+        QTest::newRow("with a password") << u"https://ada:lantern@kiv.example"_s;
     }
     void refusedAddress() {
         QFETCH(QString, address);
@@ -37,7 +60,8 @@ private Q_SLOTS:
             QVERIFY(program.waitForFinished());
             QCOMPARE(program.exitCode(), 2);
             const QByteArray said = program.readAllStandardError();
-            QVERIFY2(said.contains(address.toUtf8()), said);
+            QVERIFY2(said.contains(address.section(u'@', -1).toUtf8()), said);
+            QVERIFY2(!said.contains("lantern"), said);
             QCOMPARE(said.count('\n'), 1);
         }
     }
@@ -66,6 +90,46 @@ private Q_SLOTS:
             program.terminate();
         QVERIFY(program.waitForFinished());
         QTRY_VERIFY_WITH_TIMEOUT(!kiv::test::isRunning(server), 10000);
+    }
+
+    /// Neither the session nor the sample's password is where other users can read it: not in what
+    /// processes were started with, not in the log, and no folder is open to them, even where it
+    /// was.
+    void whatIsSecretStaysSo() {
+        const QTemporaryDir profile;
+        const QDir folder(profile.path());
+        QVERIFY(folder.mkpath(u"data"_s) && folder.mkpath(u"config"_s));
+        QVERIFY(QFile::setPermissions(folder.filePath(u"data"_s), QFile::Permissions(0x7755)));
+        QFile cookies(folder.filePath(u"data/cookies"_s));
+        QVERIFY(cookies.open(QIODevice::WriteOnly));
+        cookies.write(R"([{"host":"127.0.0.1","cookie":"kiv_session=planted; path=/"}])");
+        cookies.close();
+        QProcess program;
+        program.setProgram(QStringLiteral(KIV_PROGRAM));
+        program.setArguments({u"--profile"_s, profile.path()});
+        program.start();
+        const QString passwordFile = folder.filePath(u"data/workspace/sample-password"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(passwordFile).size() > 20, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cookies.fileName()),
+                                 15000); // refused, so forgotten
+        const QByteArray password = bytesOf(passwordFile).trimmed();
+
+        QByteArray seen = bytesOf(folder.filePath(u"state/kiv.log"_s));
+        QVERIFY(!seen.isEmpty());
+        for (const qint64 process :
+             QList<qint64>{program.processId()} + childrenOf(program.processId())) {
+            for (const QString &file : {u"cmdline"_s, u"environ"_s})
+                seen += bytesOf(u"/proc/%1/%2"_s.arg(process).arg(file));
+        }
+        QVERIFY(seen.contains("kiv-sandbox"));
+        QVERIFY(!seen.contains(password) && !seen.contains("planted"));
+        for (const QString &name : {u"config"_s, u"data"_s, u"data/workspace"_s, u"state"_s})
+            QCOMPARE(QFile::permissions(folder.filePath(name)) & QFile::Permissions(0x0077),
+                     QFile::Permissions());
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+        const QByteArray said = program.readAllStandardError() + program.readAllStandardOutput();
+        QVERIFY(!said.contains(password) && !said.contains("planted"));
     }
 
     void aSecondStartHandsItsLinkOver() {
