@@ -37,12 +37,19 @@ private Q_SLOTS:
         row("fragment", u"https://kiv.example/a#access=5"_s, u"https://kiv.example/a[…]"_s);
         row("user of an address", u"http://ada:secret@kiv.example/a failed"_s,
             u"http://kiv.example/a failed"_s);
+        row("a sign in a password", u"http://ada:se@cret@kiv/a failed"_s, u"http://kiv/a failed"_s);
         row("password", u"{\"password\": \"difference engine\", \"a\": 1}"_s,
             u"{\"password\": […], \"a\": 1}"_s);
+        row("a quotation mark in a password", u"{\"password\":\"a\\\"b c\"}"_s,
+            u"{\"password\":[…]}"_s);
+        row("a text within a text", u"sent \"{\\\"token\\\":\\\"a b\\\"}\""_s,
+            u"sent \"{\\\"token\\\":[…]"_s);
         row("new password", u"newPassword=difference&x=1"_s, u"newPassword=[…]&x=1"_s);
         row("session id", u"sid=42; path=/"_s, u"sid=[…]; path=/"_s);
         row("api key", u"api_key='k 1' used"_s, u"api_key=[…] used"_s);
         row("somebody", u"No account for ada.l+x@example.org."_s, u"No account for [address]."_s);
+        row("somebody elsewhere", u"No account for ада@почта.рф."_s,
+            u"No account for [address]."_s);
         row("long key", u"key "_s + QString(44, u'x') + u" refused"_s, u"key […] refused"_s);
         row("what was said",
             u"Cannot read \""_s + u"What did we spend in May, "_s.repeated(4) + u"\" at 3"_s,
@@ -62,7 +69,7 @@ private Q_SLOTS:
         {
             LogFile log(path);
             log.capture();
-            QTest::ignoreMessage(QtWarningMsg, "password=x1");
+            QTest::ignoreMessage(QtWarningMsg, "password=[…]"); // on the terminal too
             qWarning("password=x1");
             const std::unique_ptr<QThread> thread(QThread::create([] {
                 const QLoggingCategory category("qt.somewhere");
